@@ -1,0 +1,174 @@
+#include "ExpectedWarning.h"
+#include "ProjectFixture.h"
+
+#include "ServerAddress.h"
+#include "Transaction.h"
+
+#include <QProcess>
+#include <QSignalSpy>
+#include <QSqlDatabase>
+#include <QTest>
+
+using TechDB::ServerAddress;
+using TechDB::TDatabase;
+
+namespace {
+
+class Server : public ProjectTest {
+protected:
+    void SetUp() override {
+        if (!server) {
+            GTEST_SKIP() << "there is no server";
+        }
+    }
+
+    static void control(const QString& what) {
+        ASSERT_EQ(QProcess::execute(qEnvironmentVariable("VORN_TEST_SERVER_CONTROL"), {what}), 0);
+    }
+    /// Ends every connection to the project but the one that says so.
+    void cut() const {
+        sql({"SELECT pg_terminate_backend(pid) FROM pg_stat_activity"
+             " WHERE datname = current_database() AND pid <> pg_backend_pid()"});
+    }
+    std::string openingOf(const QString& place) const {
+        return failure([&] { TDatabase::open(place); });
+    }
+};
+
+} // namespace
+
+TEST(ServerAddress, its_parts_reach_the_driver_and_its_password_nobody_else) {
+    const ServerAddress address(
+        "postgresql://ana%20lyst:se%27c%40ret@db.lab:5433/well%20A?sslmode=verify-full"
+        "&password=again&sslrootcert=/etc/it%27s.pem");
+    EXPECT_EQ(address.database(), "well A");
+    EXPECT_EQ(address.shown().toStdString(),
+              "postgresql://ana%20lyst@db.lab:5433/well%20A?sslmode=verify-full&sslrootcert=/etc/it%27s.pem");
+    {
+        QSqlDatabase connection = QSqlDatabase::addDatabase("QSQLITE", "parts");
+        address.aim(connection);
+        EXPECT_EQ(connection.hostName(), "db.lab");
+        EXPECT_EQ(connection.port(), 5433);
+        EXPECT_EQ(connection.userName(), "ana lyst");
+        EXPECT_EQ(connection.password(), "se'c@ret");
+        EXPECT_EQ(connection.databaseName(), "well A");
+        EXPECT_TRUE(connection.connectOptions().contains("sslmode='verify-full'"));
+        EXPECT_TRUE(connection.connectOptions().contains("sslrootcert='/etc/it\\'s.pem'"));
+    }
+    QSqlDatabase::removeDatabase("parts");
+    EXPECT_TRUE(ServerAddress::isAddress(" PostgreSQL://x/y"));
+    EXPECT_FALSE(ServerAddress::isAddress("/home/postgresql/lab.vornproj"));
+    EXPECT_EQ(ServerAddress("postgresql://?service=lab").database(), "");
+}
+
+TEST(ServerAddress, what_is_none_is_refused_without_its_password) {
+    for (const char* text : {"postgresql://u:secret@host", "postgresql://u:secret@host/", "/a/b",
+                             "postgresql://u:secret@[host/db", "postgresql://u:secret@host:port/db",
+                             "postgresql://u:secret@host/a/b", "postgresql://u:secret@host/db?a'b=1",
+                             "postgresql://u:secret@host/db?sslmode=a%3Bb", "postgresql://u:sec ret@h/db"}) {
+        try {
+            const ServerAddress address{QString(text)};
+            ADD_FAILURE() << text << " is taken for " << address.shown().toStdString();
+        } catch (const VKError& error) {
+            EXPECT_FALSE(error.text().contains("sec")) << text;
+        }
+    }
+}
+
+TEST_F(Server, a_cut_between_two_operations_is_told_once_and_then_work_goes_on) {
+    database->addAnalysis("before", {}, ramp());
+    cut();
+    EXPECT_TRUE(says(failure([&] { database->addAnalysis("lost", {}, ramp()); }), "was cut"));
+    EXPECT_EQ(failure([&] { database->addAnalysis("after", {}, ramp()); }), "");
+    EXPECT_EQ(analysisNames(), QStringList({"before", "after"}));
+}
+
+TEST_F(Server, a_cut_within_a_transaction_loses_all_of_it_and_nothing_else) {
+    database->addAnalysis("before", {}, ramp());
+    {
+        TechDB::Transaction transaction(*database);
+        database->addAnalysis("first half", {}, ramp());
+        cut();
+        EXPECT_TRUE(says(failure([&] { database->addAnalysis("second half", {}, ramp()); }), "was cut"));
+        EXPECT_NE(failure([&] { database->addAnalysis("third half", {}, ramp()); }), "");
+        EXPECT_NE(failure([&] { transaction.commit(); }), "");
+    }
+    EXPECT_EQ(analysisNames(), QStringList("before"));
+    database->addAnalysis("after", {}, ramp());
+    EXPECT_EQ(analysisNames(), QStringList({"before", "after"}));
+}
+
+TEST_F(Server, a_refused_statement_gives_its_transaction_up_and_no_commit_hides_that) {
+    TechDB::Transaction transaction(*database);
+    database->addAnalysis("A", {}, ramp());
+    EXPECT_NE(failure([&] { database->addAnalysis("A", {}, ramp()); }), "") << "a savepoint takes it back";
+    database->addAnalysis("B", {}, ramp());
+    transaction.commit();
+    EXPECT_EQ(analysisNames(), QStringList({"A", "B"}));
+}
+
+TEST_F(Server, one_that_is_stopped_and_started_again_needs_no_restart_of_ours) {
+    database->addAnalysis("before", {}, ramp());
+    control("stop");
+    EXPECT_TRUE(says(failure([&] { database->analyses(); }), "was cut"));
+    EXPECT_TRUE(says(failure([&] { database->analyses(); }), "can't be opened"));
+    EXPECT_TRUE(says(openingOf(place()), "can't be opened"));
+    control("start");
+    EXPECT_EQ(analysisNames(), QStringList("before"));
+    EXPECT_EQ(failure([&] { database->addAnalysis("after", {}, ramp()); }), "");
+}
+
+TEST_F(Server, who_was_cut_off_hears_others_again) {
+    const auto other = TDatabase::open(place());
+    database->followOthers();
+    QSignalSpy heard(database.get(), &TDatabase::changedElsewhere);
+    const ExpectedWarning socket("Invalid socket");
+    cut();
+    QTest::qWait(100);
+    EXPECT_TRUE(says(failure([&] { other->analyses(); }), "was cut"));
+    EXPECT_EQ(database->analyses().size(), 0) << "the listener knows already and makes the connection anew";
+    EXPECT_EQ(heard.count(), 1) << "something may have happened meanwhile";
+    other->addAnalysis("theirs", {}, ramp());
+    EXPECT_TRUE(heard.wait(2000));
+}
+
+TEST_F(Server, places_without_a_project_are_refused_in_plain_words) {
+    ServerDatabase empty;
+    EXPECT_TRUE(says(openingOf(empty.address()), "holds no project"));
+    EXPECT_TRUE(says(openingOf(place() + "x"), "can't be opened"));
+    EXPECT_TRUE(says(failure([&] { TDatabase::create(place()); }), "holds a project already"));
+    ServerDatabase::run(empty.address(), "CREATE TABLE project (only_row INTEGER, schema_version INTEGER)");
+    EXPECT_TRUE(says(openingOf(empty.address()), "holds no project"));
+    sql({"UPDATE project SET schema_version = 999"});
+    EXPECT_TRUE(says(openingOf(place()), "newer version"));
+}
+
+TEST_F(Server, who_may_only_read_sees_everything_and_is_told_what_is_missing) {
+    const qint64 key = database->addAnalysis("A", {}, ramp())->key();
+    const QString reader = "reader_" + QUuid::createUuid().toString(QUuid::Id128);
+    ServerDatabase::onServer("CREATE ROLE " + reader + " LOGIN");
+    sql({"GRANT SELECT ON ALL TABLES IN SCHEMA public TO " + reader});
+    {
+        const auto theirs = TDatabase::open(server->address(reader));
+        EXPECT_TRUE(theirs->curve(key).equals(ramp()));
+        EXPECT_TRUE(theirs->problems().isEmpty());
+        EXPECT_TRUE(says(failure([&] { theirs->removeAnalysis(key); }), "not change it"));
+        EXPECT_TRUE(says(failure([&] { theirs->addWell("D"); }), "not change it"));
+        EXPECT_EQ(theirs->analyses().size(), 1);
+    }
+    sql({"DROP OWNED BY " + reader});
+    ServerDatabase::onServer("DROP ROLE " + reader);
+}
+
+TEST_F(Server, numbers_and_texts_keep_every_bit) {
+    const qint64 well = database->addWell("D\\n'; --")->key();
+    const QVector<QVariant> cells{
+        -0.0, 0.1, 5e-324, 1.7976931348623157e308, 1e22, QString("a\\'b\n\"é\U0001F600")};
+    const qint64 key = database->addSample(well, "S", {{"r"}, {"a", "b", "c", "d", "e", "f"}, cells, {}});
+    reopen();
+    const TechDB::SampleTable table = database->sampleTable(key);
+    for (int i = 0; i < 5; ++i) {
+        EXPECT_EQ(table.cells[i].toDouble(), cells[i].toDouble());
+    }
+    EXPECT_EQ(table.cells[5], cells[5]);
+}
