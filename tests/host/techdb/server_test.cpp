@@ -66,24 +66,21 @@ TEST(ServerAddress, its_parts_reach_the_driver_and_its_password_nobody_else) {
 }
 
 TEST(ServerAddress, what_is_none_is_refused_without_its_password) {
-    for (const char* text : {"postgresql://u:secret@host", "postgresql://u:secret@host/", "/a/b",
-                             "postgresql://u:secret@[host/db", "postgresql://u:secret@host:port/db",
-                             "postgresql://u:secret@host/a/b", "postgresql://u:secret@host/db?a'b=1",
-                             "postgresql://u:secret@host/db?sslmode=a%3Bb", "postgresql://u:sec ret@h/db"}) {
-        try {
-            const ServerAddress address{QString(text)};
-            ADD_FAILURE() << text << " is taken for " << address.shown().toStdString();
-        } catch (const VKError& error) {
-            EXPECT_FALSE(error.text().contains("sec")) << text;
-        }
+    for (const char* text : {"u:secret@host", "u:secret@host/", "u:secret@[host/db", "u:secret@host:port/db",
+                             "u:secret@host/a/b", "u:secret@host/db?a'b=1", "u:secret@host/db?sslmode=a%3Bb",
+                             "u:sec ret@h/db"}) {
+        const std::string told = failure([&] { ServerAddress(QString("postgresql://") + text); });
+        EXPECT_NE(told, "") << text;
+        EXPECT_EQ(told.find("sec"), std::string::npos) << told;
     }
+    EXPECT_NE(failure([] { ServerAddress("/a/b"); }), "");
 }
 
 TEST_F(Server, a_cut_between_two_operations_is_told_once_and_then_work_goes_on) {
     database->addAnalysis("before", {}, ramp());
     cut();
-    EXPECT_TRUE(says(failure([&] { database->addAnalysis("lost", {}, ramp()); }), "was cut"));
-    EXPECT_EQ(failure([&] { database->addAnalysis("after", {}, ramp()); }), "");
+    EXPECT_REFUSED(database->addAnalysis("lost", {}, ramp()), "was cut");
+    database->addAnalysis("after", {}, ramp());
     EXPECT_EQ(analysisNames(), QStringList({"before", "after"}));
 }
 
@@ -93,7 +90,7 @@ TEST_F(Server, a_cut_within_a_transaction_loses_all_of_it_and_nothing_else) {
         TechDB::Transaction transaction(*database);
         database->addAnalysis("first half", {}, ramp());
         cut();
-        EXPECT_TRUE(says(failure([&] { database->addAnalysis("second half", {}, ramp()); }), "was cut"));
+        EXPECT_REFUSED(database->addAnalysis("second half", {}, ramp()), "was cut");
         EXPECT_NE(failure([&] { database->addAnalysis("third half", {}, ramp()); }), "");
         EXPECT_NE(failure([&] { transaction.commit(); }), "");
     }
@@ -122,12 +119,12 @@ TEST_F(Server, a_refused_operation_is_taken_back_alone) {
 TEST_F(Server, one_that_is_stopped_and_started_again_needs_no_restart_of_ours) {
     database->addAnalysis("before", {}, ramp());
     control("stop");
-    EXPECT_TRUE(says(failure([&] { database->analyses(); }), "was cut"));
-    EXPECT_TRUE(says(failure([&] { database->analyses(); }), "can't be opened"));
+    EXPECT_REFUSED(database->analyses(), "was cut");
+    EXPECT_REFUSED(database->analyses(), "can't be opened");
     EXPECT_TRUE(says(openingOf(place()), "can't be opened"));
     control("start");
     EXPECT_EQ(analysisNames(), QStringList("before"));
-    EXPECT_EQ(failure([&] { database->addAnalysis("after", {}, ramp()); }), "");
+    database->addAnalysis("after", {}, ramp());
 }
 
 TEST_F(Server, who_was_cut_off_hears_others_again) {
@@ -137,7 +134,7 @@ TEST_F(Server, who_was_cut_off_hears_others_again) {
     const ExpectedWarning socket("Invalid socket");
     cut();
     QTest::qWait(100);
-    EXPECT_TRUE(says(failure([&] { other->analyses(); }), "was cut"));
+    EXPECT_REFUSED(other->analyses(), "was cut");
     EXPECT_EQ(database->analyses().size(), 0) << "the listener knows already and makes the connection anew";
     EXPECT_EQ(heard.count(), 1) << "something may have happened meanwhile";
     other->addAnalysis("theirs", {}, ramp());
@@ -147,7 +144,7 @@ TEST_F(Server, who_was_cut_off_hears_others_again) {
     QTest::qWait(2500);
     control("start");
     EXPECT_TRUE(heard.wait(10000)) << "nobody works here, but looks";
-    EXPECT_TRUE(says(failure([&] { other->analyses(); }), "was cut"));
+    EXPECT_REFUSED(other->analyses(), "was cut");
     other->addAnalysis("theirs too", {}, ramp());
     EXPECT_TRUE(heard.wait(2000));
 }
@@ -156,7 +153,7 @@ TEST_F(Server, places_without_a_project_are_refused_in_plain_words) {
     ServerDatabase empty;
     EXPECT_TRUE(says(openingOf(empty.address()), "holds no project"));
     EXPECT_TRUE(says(openingOf(place() + "x"), "can't be opened"));
-    EXPECT_TRUE(says(failure([&] { TDatabase::create(place()); }), "holds a project already"));
+    EXPECT_REFUSED(TDatabase::create(place()), "holds a project already");
     ServerDatabase::run(empty.address(), "CREATE TABLE project (only_row INTEGER, schema_version INTEGER)");
     EXPECT_TRUE(says(openingOf(empty.address()), "holds no project"));
     sql({"UPDATE project SET schema_version = 999"});
@@ -175,8 +172,8 @@ TEST_F(Server, who_may_only_read_sees_everything_and_is_told_what_is_missing) {
         EXPECT_TRUE(says(log.messages(MessageLevel::Warning).join("|").toStdString(), "but not change it"));
         EXPECT_TRUE(theirs->curve(key).equals(ramp()));
         EXPECT_TRUE(theirs->problems().isEmpty());
-        EXPECT_TRUE(says(failure([&] { theirs->removeAnalysis(key); }), "not change it"));
-        EXPECT_TRUE(says(failure([&] { theirs->addWell("D"); }), "not change it"));
+        EXPECT_REFUSED(theirs->removeAnalysis(key), "not change it");
+        EXPECT_REFUSED(theirs->addWell("D"), "not change it");
         EXPECT_EQ(theirs->analyses().size(), 1);
     }
     sql({"DROP OWNED BY " + reader});
@@ -192,7 +189,7 @@ TEST_F(Server, the_documented_rights_suffice_to_write_and_a_service_file_to_find
     const QByteArray service = "[lab]\nhost=" + url.host().toUtf8() +
                                "\nport=" + QByteArray::number(url.port()) + "\nuser=" + role.toUtf8() +
                                "\ndbname=" + url.path().mid(1).toUtf8() + "\n";
-    write(path("services"), service);
+    fileWith(path("services"), service);
     qputenv("PGSERVICEFILE", path("services").toUtf8());
     {
         const auto theirs = TDatabase::open("postgresql://?service=lab");
@@ -210,7 +207,7 @@ TEST_F(Server, the_documented_rights_suffice_to_write_and_a_service_file_to_find
 TEST_F(Server, a_password_file_and_a_checked_certificate_work_as_the_client_library_has_them) {
     ServerDatabase::onServer("CREATE ROLE keeper LOGIN PASSWORD 'se:cret' IN ROLE vorn");
     EXPECT_TRUE(says(openingOf(server->address("keeper")), "no password supplied"));
-    write(path("passwords"), "127.0.0.1:*:*:keeper:se\\:cret\n");
+    fileWith(path("passwords"), "127.0.0.1:*:*:keeper:se\\:cret\n");
     QFile::setPermissions(path("passwords"), QFile::ReadOwner | QFile::WriteOwner);
     qputenv("PGPASSFILE", path("passwords").toUtf8());
     EXPECT_EQ(openingOf(server->address("keeper")), "");
